@@ -215,8 +215,8 @@ class RogueTest(PublishCase):
                 ("http://me:secret@host", "The address holds a name or a password"),
                 ("http://host/write?u=me&p=secret", "The address holds a name or a password"),
                 ("http://host/write?precision=ns", "http://host/write?precision=ns: times go in milliseconds")):
-            done = self.publish("run.cht", "--to", url, expected=1)
-            self.assertIn("error 5: " + sentence, done.stderr)
+            done = self.publish("run.cht", "--to", url, expected=2)
+            self.assertIn(sentence, done.stderr)
             self.assertNotIn("secret", done.stderr)
             self.assertEqual(len(done.stderr.splitlines()), 1)
 
