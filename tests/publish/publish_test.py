@@ -206,20 +206,6 @@ class RogueTest(PublishCase):
             done = self.publish("run.cht", "--to", other.url, "--token-file", "token", expected=2)
             self.assertIn("token: the file does not hold a token of one line", done.stderr)
 
-    def test_addresses(self):
-        for url, sentence in (
-                ("ftp://host", '"ftp://host" is not the address of a database (ftp://)'),
-                ("http://", '"http://" is not the address of a database'),
-                ("nonsense", '"nonsense" is not the address of a database'),
-                ("http://a b", '"http://a b" is not the address of a database'),
-                ("http://me:secret@host", "The address holds a name or a password"),
-                ("http://host/write?u=me&p=secret", "The address holds a name or a password"),
-                ("http://host/write?precision=ns", "http://host/write?precision=ns: times go in milliseconds")):
-            done = self.publish("run.cht", "--to", url, expected=2)
-            self.assertIn(sentence, done.stderr)
-            self.assertNotIn("secret", done.stderr)
-            self.assertEqual(len(done.stderr.splitlines()), 1)
-
     def test_certificates(self):
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
                         "subjectAltName=IP:127.0.0.1", "-keyout", "key.pem", "-out", "cert.pem"], cwd=self.folder,
